@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace kestrel::tarnwell;
@@ -21,17 +25,45 @@ QString contents(const QString &path)
 TEST(Log, LeavesPrivatePartsOut)
 {
     const struct {
-        const char *name, *text, *written;
-    } rows[] = {{"home", "/home/ann/a.mov, and in /home/ann.", "~/a.mov, and in ~."},
-                {"longer name", "/home/anna /home/ann-old /home/annö", "/home/anna /home/ann-old /home/annö"},
-                {"deeper", "/mnt/home/ann/x file:///home/ann/x", "/mnt/home/~/x file://~/x"},
-                {"volume", "/media/ann/a /run/user/ann2, /x/ann.mov ann", "/media/~/a /run/user/~, /x/ann.mov ann"},
-                {"credentials", "https://ann:se@cret@host/a", "https://host/a"},
-                {"at in query", "http://host?x=a@b ann@host", "http://host?x=a@b ann@host"},
-                {"lines", "one\r\ntwo", "one\n    two"}};
-    for (const auto &[name, text, written] : rows)
-        EXPECT_EQ(withoutPrivateParts(QString::fromUtf8(text), u"/home/ann"_s, u"ann2"_s), QString::fromUtf8(written))
-            << name;
+        const char *name;
+        QStringView text, written, home = u"/home/ann", user = u"ann2";
+    } rows[] = {
+        {"home", u"/home/ann/a.mov, and in /home/ann.", u"~/a.mov, and in ~."},
+        {"longer names", u"/home/anna joann /home/annö ann3", u"/home/anna joann /home/annö ann3"},
+        {"deeper", u"/mnt/home/ann/x file:///home/ann/x /home/ann-old", u"/mnt/home/~/x file://~/x /home/~-old"},
+        {"words", u"/media/ann/a /run/user/ann2, /x/ann.mov ann", u"/media/~/a /run/user/~, /x/~.mov ~"},
+        {"short, root", u"/media/li/x li /home/root/x root", u"/media/~/x li /home/~/x root", u"/home/li", u"root"},
+        {"encoded", u"file:///home/j%C3%B6rg/x?y=%2Fhome%2fj%c3%b6rg%2Fz jörg", u"file://~/x?y=~%2Fz ~", u"/home/jörg"},
+        {"lone surrogate", u"\xD800/home/ann http://ann:secret@host", u"?~ http://host"},
+        {"credentials", u"https://ann:se@cret@host/a ann@host", u"https://host/a ~@host"},
+        {"raw password", u"//jo:a/b?c#d@e@host:80/x http://jo:/@host", u"//host:80/x http://host"},
+        {"at elsewhere", u"http://host?x=a@b //host:80/x 1:2@3", u"http://host?x=a@b //host:80/x 1:2@3"},
+        {"lines", u"one\r\ntwo", u"one\n    two"},
+    };
+    for (const auto &[name, text, written, home, user] : rows)
+        EXPECT_EQ(withoutPrivateParts(text.toString(), home.toString(), user.toString()), written) << name;
+    // What is cut off must not hide what a secret was told by.
+    const QTemporaryDir folder;
+    Log log(folder.path());
+    log.append(QString(99'990, u'a') + u" http://jo:secret@host"_s);
+    EXPECT_TRUE(contents(log.path()).endsWith(u"a http://ho\n"_s));
+}
+
+TEST(Log, LinesOfSeveralThreadsStayWhole)
+{
+    const QTemporaryDir folder;
+    Log log(folder.path());
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&log] {
+            for (int line = 0; line < 500; ++line)
+                log.append(QString(50, u'x'));
+        });
+    threads.clear();
+    static const QRegularExpression whole(u"^\\S+ \\S+ \\[[0-9a-f]{6}\\] x{50}$"_s,
+                                          QRegularExpression::MultilineOption);
+    EXPECT_EQ(contents(log.path()).count(whole), 2000);
+    EXPECT_EQ(contents(log.path()).count(u'\n'), 2000);
 }
 
 TEST(Log, KeepsThisRunAndTheOneBefore)
